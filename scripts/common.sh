@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# Sourced by the other scripts, which then run in the project's root folder.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+fail() {
+  echo "$0: $*" >&2
+  exit 1
+}
+
+has_header() {
+  "${CXX:-c++}" -E -x c++ -include "$1" /dev/null
+}
+
+# Whether we have what the Debian package $1 provides, wherever it came from.
+has() {
+  case $1 in
+    g++) command -v "${CXX:-c++}" ;;
+    libbenchmark-dev) has_header benchmark/benchmark.h ;;
+    libfmt-dev) has_header fmt/format.h ;;
+    libgtest-dev) has_header gtest/gtest.h ;;
+    libicu-dev) has_header unicode/uchar.h ;;
+    unicode-data) test -f /usr/share/unicode/DerivedAge.txt ;;
+    *) command -v "$1" ;;
+  esac &>/dev/null
+}
+
+as_root() {
+  if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# Installs those of the named Debian packages that are missing.
+need() {
+  local package missing=()
+  for package; do
+    has "$package" || missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  if [[ ! -f /etc/debian_version ]] || ! has apt-get; then
+    fail "please install what Debian calls: ${missing[*]}"
+  fi
+  ((EUID == 0)) || has sudo || fail "please have root install: ${missing[*]}"
+  echo "Installing ${missing[*]}"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install --yes --no-install-recommends "${missing[@]}"
+} >&2
+
+# Builds the CMake preset $1 in build/$1. Further arguments go to the build.
+build() {
+  cmake --preset "$1"
+  cmake --build "build/$1" --parallel "$(nproc)" "${@:2}"
+} >&2
