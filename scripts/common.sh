@@ -16,12 +16,17 @@ has_header() {
 # Whether we have what the Debian package $1 provides, wherever it came from.
 has() {
   case $1 in
+    bsdutils) command -v script ;;
     g++) command -v "${CXX:-c++}" ;;
+    g++-mingw-w64-i686-posix) command -v i686-w64-mingw32-g++-posix ;;
+    googletest) test -f /usr/src/googletest/CMakeLists.txt ;;
     libbenchmark-dev) has_header benchmark/benchmark.h ;;
     libfmt-dev) has_header fmt/format.h ;;
     libgtest-dev) has_header gtest/gtest.h ;;
     libicu-dev) has_header unicode/uchar.h ;;
+    qemu-user) command -v qemu-i386 ;;
     unicode-data) test -f /usr/share/unicode/DerivedAge.txt ;;
+    wine32:i386) test -x /usr/lib/wine/wineserver32 ;;
     *) command -v "$1" ;;
   esac &>/dev/null
 }
@@ -43,6 +48,7 @@ need() {
   fi
   ((EUID == 0)) || has sudo || fail "please have root install: ${missing[*]}"
   echo "Installing ${missing[*]}"
+  [[ ${missing[*]} != *:i386* ]] || as_root dpkg --add-architecture i386
   as_root apt-get update
   as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-install-recommends "${missing[@]}"
