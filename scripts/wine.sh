@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# Sourced after common.sh. Sets up a private 32-bit Wine in build/wine.
+
+wine_dir=$PWD/build/wine
+
+# Makes $1 a script that executes the other arguments, followed by its own.
+write_wrapper() {
+  printf '#!/usr/bin/env bash\nexec %s"$@"\n' "$(printf '%q ' "${@:2}")" >"$1"
+  chmod +x "$1"
+}
+
+# Wine starts its helpers by executing its loader again, so to have them
+# emulated too, a script has to stand in the loader's place. Wine finds its
+# files relative to the real loader, hence the copy and the links.
+emulate_wine() {
+  need qemu-user
+  local loader=$wine_dir/lib/wine/wine
+  mkdir -p "$wine_dir/lib/wine"
+  cp /usr/lib/wine/wine "$loader-i386"
+  ln -sfn /usr/lib/i386-linux-gnu "$wine_dir/lib/i386-linux-gnu"
+  ln -sfn /usr/share "$wine_dir/share"
+  # Without the reserved address space (-R), a process takes 45 s to start.
+  write_wrapper "$loader" env WINELOADERNOEXEC=1 \
+    qemu-i386 -R 0x7fff0000 -0 "$loader" "$loader-i386"
+  write_wrapper "$wine_dir/server" qemu-i386 "$WINESERVER"
+  WINELOADER=$loader WINESERVER=$wine_dir/server
+}
+
+stop_wine() {
+  timeout 30 "$WINESERVER" -k || true
+  timeout 30 "$WINESERVER" -w || true
+} &>/dev/null
+
+# From here until the calling script ends, build/wine/run runs a Windows program.
+start_wine() {
+  export WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8 \
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= \
+    WINEPREFIX=$wine_dir/prefix \
+    WINELOADER=/usr/lib/wine/wine WINESERVER=/usr/lib/wine/wineserver32
+  unset DISPLAY WAYLAND_DISPLAY
+  # Not every kernel executes 32-bit programs.
+  "$WINELOADER" --version &>/dev/null || emulate_wine
+
+  export TMPDIR=$wine_dir/tmp # for the server's socket
+  mkdir -p "$WINEPREFIX" "$TMPDIR"
+  write_wrapper "$wine_dir/run" timeout --foreground --kill-after=5 100 "$WINELOADER"
+
+  # Some of Wine's services crash under the emulator. Started now, they do not
+  # inherit a test's streams and write into them.
+  ulimit -c 0
+  trap stop_wine EXIT
+  stop_wine
+  { timeout 30 "$WINESERVER" -p && "$wine_dir/run" wineboot; } \
+    </dev/null &>/dev/null || true
+  "$wine_dir/run" cmd /c exit </dev/null ||
+    fail "Wine cannot start, so the Windows tests did not run"
+}
