@@ -31,27 +31,39 @@ stop_wine() {
   timeout 30 "$WINESERVER" -w || true
 } &>/dev/null
 
+# What Wine starts now stays, and must not hold on to the streams of a test.
+boot_wine() {
+  mkdir -p "$WINEPREFIX"
+  timeout 30 "$WINESERVER" -p &&
+    "$wine_dir/run" wineboot &&
+    "$wine_dir/run" cmd /c exit
+} </dev/null &>"$wine_dir/boot.log"
+
 # From here until the calling script ends, build/wine/run runs a Windows program.
 start_wine() {
-  export WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8 \
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= \
-    WINEPREFIX=$wine_dir/prefix \
+  # The tests need none of these, and several crash under the emulator.
+  local unused=mscoree,mshtml,explorer.exe,plugplay.exe,rpcss.exe,svchost.exe
+  unused+=,winedbg.exe,winedevice.exe,winemenubuilder.exe
+  export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES=$unused= \
+    WINEPREFIX=$wine_dir/prefix LC_ALL=C.UTF-8 \
     WINELOADER=/usr/lib/wine/wine WINESERVER=/usr/lib/wine/wineserver32
   unset DISPLAY WAYLAND_DISPLAY
   # Not every kernel executes 32-bit programs.
   "$WINELOADER" --version &>/dev/null || emulate_wine
 
   export TMPDIR=$wine_dir/tmp # for the server's socket
-  mkdir -p "$WINEPREFIX" "$TMPDIR"
-  write_wrapper "$wine_dir/run" timeout --foreground --kill-after=5 100 "$WINELOADER"
-
-  # Some of Wine's services crash under the emulator. Started now, they do not
-  # inherit a test's streams and write into them.
+  mkdir -p "$TMPDIR"
+  write_wrapper "$wine_dir/run" \
+    timeout --foreground --kill-after=5 100 "$WINELOADER"
   ulimit -c 0
   trap stop_wine EXIT
-  stop_wine
-  { timeout 30 "$WINESERVER" -p && "$wine_dir/run" wineboot; } \
-    </dev/null &>/dev/null || true
-  "$wine_dir/run" cmd /c exit </dev/null ||
-    fail "Wine cannot start, so the Windows tests did not run"
+
+  # Under the emulator a boot fails now and then, and may leave a broken prefix.
+  for _ in 1 2 3; do
+    stop_wine
+    rm -rf "$WINEPREFIX"
+    boot_wine && return
+  done
+  cat "$wine_dir/boot.log" >&2
+  fail "Wine cannot start, so the Windows tests did not run"
 }
