@@ -2,7 +2,7 @@
 # Sourced by the other scripts, which then run in the project's root folder.
 
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 fail() {
   echo "$0: $*" >&2
