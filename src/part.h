@@ -28,7 +28,8 @@ platform::Text String(Part part);
 platform::Text String(const Part* part);
 
 // Whether the Name begins with the bytes of `prefix`. Nothing is decoded or
-// folded, so a prefix may end inside a character. Allocates nothing.
+// folded, so a prefix may end inside a character. The test allocates nothing;
+// making a Text out of a string does, so keep one for a prefix used often.
 bool HasPrefix(Part part, platform::Text prefix);
 bool HasPrefix(const Part* part, platform::Text prefix);
 
