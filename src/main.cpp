@@ -8,8 +8,7 @@
 namespace {
 
 void init() {
-  // Memory can be too short even to throw std::bad_alloc. A handler is called
-  // before that is tried.
+  // Texts report exhausted memory by themselves. This covers all the rest.
   std::set_new_handler(platform::FailOutOfMemory);
   platform::os::InitStreams();
 }

@@ -1,4 +1,5 @@
-// The tests replace operator new, to watch it and to make it fail.
+// The tests intercept malloc and operator new, to watch them and to make them
+// fail.
 
 #pragma once
 
@@ -9,7 +10,7 @@ namespace heap {
 // How many bytes have been asked for since the process began.
 std::size_t BytesAllocated();
 
-// Makes every later allocation throw std::bad_alloc.
+// Makes every later allocation fail.
 void Exhaust();
 
 }  // namespace heap

@@ -1,6 +1,5 @@
-// Linked into a program, this uses up its heap for real. It does so before the
-// C++ library has set aside its reserve for exceptions, so not even
-// std::bad_alloc can be thrown.
+// Linked into a program, this uses up its heap for real, before even the C++
+// library has had any of it.
 
 #include <sys/resource.h>
 

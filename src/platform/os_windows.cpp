@@ -1,3 +1,4 @@
+#include <unwind.h>
 #include <windows.h>
 
 #include <string>
@@ -12,6 +13,13 @@ namespace {
 constexpr std::uintptr_t kLinkedImageBase = 0x400000;
 
 bool outputIsConsole = false;
+
+// MinGW's unwinder allocates on first use, and crashes if it cannot. Using it
+// once before main lets a fatal error take its trace without the heap.
+[[gnu::constructor]] void PrepareUnwinder() {
+  _Unwind_Backtrace([](_Unwind_Context*, void*) { return _URC_END_OF_STACK; },
+                    nullptr);
+}
 
 // Goes past the C library, which would add carriage returns.
 WriteResult WriteOnce(DWORD stream, std::string_view bytes) {
