@@ -1,5 +1,4 @@
-// Linked into a program, this uses up its heap for real, before even the C++
-// library has had any of it.
+// Linked into a program, this uses up its heap for real before main begins.
 
 #include <sys/resource.h>
 
@@ -7,12 +6,12 @@
 
 namespace {
 
-constexpr int kFirstPriority = 101;
-
 // Volatile, or the optimiser would drop allocations that nobody uses.
 void* volatile block;
 
-[[gnu::constructor(kFirstPriority)]] void UseUpHeap() {
+// With a priority this would run ahead of the compiler's own start-up code,
+// which in GCC 14 allocates, and crashes if it cannot.
+[[gnu::constructor]] void UseUpHeap() {
   const rlimit oneByte{1, 1};
   if (setrlimit(RLIMIT_DATA, &oneByte) != 0) std::abort();
   do {
