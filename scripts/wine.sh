@@ -48,11 +48,11 @@ start_wine() {
     WINEPREFIX=$wine_dir/prefix LC_ALL=C.UTF-8 \
     WINELOADER=/usr/lib/wine/wine WINESERVER=/usr/lib/wine/wineserver32
   unset DISPLAY WAYLAND_DISPLAY
+  unset TMPDIR # Debian's Wine 10 crashes if it is set, whatever its value
   # Not every kernel executes 32-bit programs.
   "$WINELOADER" --version &>/dev/null || emulate_wine
 
-  export TMPDIR=$wine_dir/tmp # for the server's socket
-  mkdir -p "$TMPDIR"
+  mkdir -p "$wine_dir"
   write_wrapper "$wine_dir/run" \
     timeout --foreground --kill-after=5 100 "$WINELOADER"
   ulimit -c 0
