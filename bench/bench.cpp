@@ -51,8 +51,8 @@ const Part kAscii = PartOf({"The ", "quick ", "Brown ", "fox, ", "USB ",
 const Part kCyrillic = PartOf(
     {"Программирование ", "язык ", "ЭВМ ", "деталь, ", "Имя ", "строка "});
 const Part kMixed =
-    PartOf({"Hello ", "Привет ", "Ελλάδα ", "漢字", "😀", "café ", "\"q\"", "\\",
-            "\t", "\n", "\x1b", "\u00a0", "\U000e0001"});
+    PartOf({"Hello ", "Привет ", "Ελλάδα ", "漢字", "😀", "café ", "\"q\"",
+            "\\", "\t", "\n", "\x1b", "\u00a0", "\U000e0001"});
 
 void StringVersusFmt(benchmark::State& state, const Part& part) {
   const std::string_view name = part.Name;
@@ -106,8 +106,7 @@ void RunVersusC(benchmark::State& state) {
     }
     if (status != 0) state.SkipWithError("a program failed");
   };
-  Compare(
-      state, [&] { run(PROGRAM_PATH); }, [&] { run(BARE_WRITE_PATH); });
+  Compare(state, [&] { run(PROGRAM_PATH); }, [&] { run(BARE_WRITE_PATH); });
   posix_spawn_file_actions_destroy(&actions);
 }
 

@@ -98,7 +98,11 @@ int PipeWithoutReader() {
 int FileWithRoomFor(rlim_t size) {
   const rlimit limit{size, size};
   Require(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-  return fileno(std::tmpfile());
+  std::FILE* const file = std::tmpfile();
+  Require(file != nullptr);
+  const int descriptor = dup(fileno(file));
+  std::fclose(file);
+  return descriptor;
 }
 
 TEST(Program, PrintsTheLineInOneWrite) {

@@ -8,8 +8,6 @@ namespace {
 // that is followed by a store into a jump.
 Part* volatile nowhere = nullptr;
 
-}  // namespace
-
 [[gnu::noinline]] void Inner() {
   UpperCase(nowhere);
   nowhere = nullptr;
@@ -19,5 +17,7 @@ Part* volatile nowhere = nullptr;
   Inner();
   nowhere = nullptr;
 }
+
+}  // namespace
 
 int main() { Outer(); }

@@ -7,7 +7,6 @@
 #include <unicode/unistr.h>
 
 #include <string>
-#include <string_view>
 
 #include "part.h"
 #include "support.h"
