@@ -1,12 +1,13 @@
 // The record Part and its four operations.
 //
 // They are free functions so that a null pointer can be reported: a member call
-// on one would be undefined behaviour. A null pointer, like exhausted memory,
+// on one would be undefined behaviour. A null Part*, like exhausted memory,
 // is a fatal error: a report on standard error, then exit status 2. Nothing
 // else can fail, and nothing needs to be set up first.
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/text.h"
@@ -32,6 +33,11 @@ platform::Text String(const Part* part);
 // making a Text out of a string does, so keep one for a prefix used often.
 bool HasPrefix(Part part, platform::Text prefix);
 bool HasPrefix(const Part* part, platform::Text prefix);
+
+// In String({}) or HasPrefix({0}, "") the braces look like a blank part but
+// would make a null pointer, so such calls do not compile. Write Part{}.
+platform::Text String(std::nullptr_t) = delete;
+bool HasPrefix(std::nullptr_t, platform::Text prefix) = delete;
 
 // Give the part its Name in lower or upper case, by the one-to-one mappings of
 // Unicode 8.0.0 and with no regard to locale or context. If no character

@@ -39,10 +39,11 @@ void ExpectFatal(const std::function<void()>& action, const std::string& head) {
 }
 
 TEST(FatalDeathTest, ReadingThroughNullNamesTheOperation) {
-  ExpectFatal([] { String(nullptr); },
+  constexpr const Part* kNull = nullptr;
+  ExpectFatal([] { String(kNull); },
               "panic: value method main\\.Part\\.String "
               "called using nil \\*Part pointer\n");
-  ExpectFatal([] { HasPrefix(nullptr, {}); },
+  ExpectFatal([] { HasPrefix(kNull, {}); },
               "panic: value method main\\.Part\\.HasPrefix "
               "called using nil \\*Part pointer\n");
 }

@@ -17,6 +17,17 @@ using namespace std::literals;
 
 static_assert(std::is_aggregate_v<Part>);
 
+// Whether either reading operation takes braces that would be a null pointer,
+// followed by arguments of the types `Rest`.
+template <typename... Rest>
+constexpr bool kTakesBlankBraces =
+    requires(Rest... rest) { String({}, rest...); } ||
+    requires(Rest... rest) { String({0}, rest...); } ||
+    requires(Rest... rest) { HasPrefix({}, rest...); } ||
+    requires(Rest... rest) { HasPrefix({0}, rest...); };
+static_assert(!kTakesBlankBraces<>);
+static_assert(!kTakesBlankBraces<Text>);
+
 TEST(Part, IsEqualWhenIdAndEveryByteOfNameAre) {
   const Part part{1, "a\0b"s};
   EXPECT_TRUE(part == (Part{1, "a\0b"s}));
