@@ -88,6 +88,9 @@ TEST(String, QuotesAnyBytes) {
       {"\xc3\xc0", R"(\xc3\xc0)"},
       // Far longer when quoted.
       {Repeat("\x7fя", 1000), Repeat(R"(\u007fя)", 1000)},
+      // One plain stretch that needs more room than doubling gives.
+      {Repeat("\x7f", 100) + Repeat("z", 5000),
+       Repeat(R"(\u007f)", 100) + Repeat("z", 5000)},
   };
   for (const auto& [name, quoted] : cases) {
     EXPECT_EQ(String(Part{1, name}), "1 \"" + quoted + '"');
