@@ -1,5 +1,7 @@
 // Fatal errors. Each function writes a report on standard error and ends the
-// process at once with status 2. None needs the heap or any set-up.
+// process at once with status 2. None needs set-up by the caller, and none
+// needs the heap: on Windows, once static initialisation has prepared the
+// unwinder.
 //
 //   panic: the message
 //

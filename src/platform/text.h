@@ -19,7 +19,8 @@ class Text {
   Text() = default;
   explicit Text(std::string_view bytes);
   Text(const std::string& bytes) : Text(std::string_view(bytes)) {}
-  // Takes the bytes before the first zero.
+  // Takes the bytes before the first zero. `bytes` must not be null, which is
+  // neither checked nor reported.
   Text(const char* bytes) : Text(std::string_view(bytes)) {}
 
   // There is no move: it would leave behind a size without its bytes.
