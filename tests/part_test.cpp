@@ -17,8 +17,8 @@ using namespace std::literals;
 
 static_assert(std::is_aggregate_v<Part>);
 
-// Whether either reading operation takes braces that would be a null pointer,
-// followed by arguments of the types `Rest`.
+// Braces must not pass for a null pointer. `Rest`, the further arguments, makes
+// this a template: only there does a refused call yield false, not an error.
 template <typename... Rest>
 constexpr bool kTakesBlankBraces =
     requires(Rest... rest) { String({}, rest...); } ||

@@ -1,7 +1,6 @@
 // Fatal errors. Each function writes a report on standard error and ends the
-// process at once with status 2. None needs set-up by the caller, and none
-// needs the heap: on Windows, once static initialisation has prepared the
-// unwinder.
+// process at once with status 2. None needs any set-up. None needs the heap,
+// except on Windows before static initialisation has prepared the unwinder.
 //
 //   panic: the message
 //
